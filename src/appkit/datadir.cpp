@@ -1,0 +1,42 @@
+#include "datadir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace appkit {
+
+QString dataDirArgument(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == "--data-dir" && i + 1 < arguments.size()) return arguments[i + 1];
+        if (arg.startsWith("--data-dir=")) return arg.mid(int(qstrlen("--data-dir=")));
+    }
+    return {};
+}
+
+QString resolveDataDir(const QStringList& arguments, const QString& executableDir,
+                       const QString& programName) {
+    QString dir = dataDirArgument(arguments);
+    if (dir.isEmpty()) {
+        QFileInfo exe(executableDir);
+        if (exe.isDir() && exe.isWritable()) {
+            dir = executableDir;
+        } else {
+            QString base = qEnvironmentVariable("XDG_DATA_HOME");
+            if (base.isEmpty()) base = QDir::homePath() + "/.local/share";
+            dir = base + "/" + programName;
+        }
+    }
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
+}
+
+QString fileInside(const QString& directory, const QString& name) {
+    if (name.isEmpty() || name.contains('/') || name.contains('\\') || name == "." ||
+        name == ".." || QDir::isAbsolutePath(name))
+        return {};
+    return QDir(directory).filePath(name);
+}
+
+}  // namespace appkit
