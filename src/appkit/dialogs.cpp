@@ -81,11 +81,21 @@ QString saveFileName(QWidget* parent, const QString& caption, const QString& dir
 }
 
 namespace testing {
-void setHeadless(bool headless) { answers().headless = headless; }
-void queueButton(Button answer) { answers().buttons.enqueue(answer); }
-void queueText(std::optional<QString> answer) { answers().texts.enqueue(std::move(answer)); }
-void queueFileNames(QStringList answer) { answers().files.enqueue(std::move(answer)); }
-QList<Shown> shown() { return answers().log; }
+void setHeadless(bool headless) {
+    answers().headless = headless;
+}
+void queueButton(Button answer) {
+    answers().buttons.enqueue(answer);
+}
+void queueText(std::optional<QString> answer) {
+    answers().texts.enqueue(std::move(answer));
+}
+void queueFileNames(QStringList answer) {
+    answers().files.enqueue(std::move(answer));
+}
+QList<Shown> shown() {
+    return answers().log;
+}
 void clear() {
     bool headless = answers().headless;
     answers() = Answers{};
