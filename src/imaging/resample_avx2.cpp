@@ -1,0 +1,3 @@
+#define RESAMPLE_LANES 8
+#define RESAMPLE_NAMESPACE avx2
+#include "resample_kernel.h"
