@@ -4,6 +4,7 @@
 // the page, the classic navigation events, and the late-bound page model of pageobject.h.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QWebEngineView>
 #include <memory>
@@ -48,7 +49,7 @@ struct HoverReport {
     QString value;
     QString href;
     QString src;
-    QString parentHref;  // null when the parent has no href
+    QString parentHref;       // null when the parent has no href
     QString grandparentHref;  // null when the grandparent has no href
     QString documentUrl;
     bool topDocument = true;  // false when the element lies in a frame
@@ -106,6 +107,7 @@ private:
     friend class detail::BridgeHost;
     friend class detail::Page;
     void setReadyState(int state);
+    void onLoadFinished(bool ok);
     void hostMessage(const QString& kind, const QString& json);
 
     std::shared_ptr<detail::Channel> channel_;
@@ -113,6 +115,8 @@ private:
     bool busy_ = false;
     bool silent_ = false;
     int readyState_ = Uninitialized;
+    QString currentRealm_;         // the document whose ready state is shown
+    QSet<QString> retiredRealms_;  // documents replaced since; their late reports are ignored
     int callTimeoutMs_ = 10000;
 };
 
