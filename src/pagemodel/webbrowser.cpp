@@ -57,11 +57,7 @@ WebBrowser::WebBrowser(QWebEngineProfile* profile, QWidget* parent)
     webChannel->registerObject(QStringLiteral("rvHost"), host_);
     p->setWebChannel(webChannel, QWebEngineScript::ApplicationWorld);
 
-    connect(p, &QWebEnginePage::loadStarted, this, [this] {
-        busy_ = true;
-        if (!currentRealm_.isEmpty()) retiredRealms_.insert(currentRealm_);
-        setReadyState(Loading);
-    });
+    connect(p, &QWebEnginePage::loadStarted, this, &WebBrowser::beginLoad);
     connect(p, &QWebEnginePage::loadProgress, this,
             [this](int progress) { emit ProgressChange(progress, 100); });
     connect(p, &QWebEnginePage::loadFinished, this, &WebBrowser::onLoadFinished);
@@ -74,7 +70,18 @@ WebBrowser::WebBrowser(QWebEngineProfile* profile, QWidget* parent)
 WebBrowser::~WebBrowser() = default;
 
 void WebBrowser::Navigate(const QString& url) {
-    load(QUrl::fromUserInput(url));
+    const QUrl target = QUrl::fromUserInput(url);
+    // Busy and loading from the call on, as the caller's wait must not see the old page's state;
+    // a jump within the page loads nothing.
+    if (target.adjusted(QUrl::RemoveFragment) != this->url().adjusted(QUrl::RemoveFragment))
+        beginLoad();
+    load(target);
+}
+
+void WebBrowser::beginLoad() {
+    busy_ = true;
+    if (!currentRealm_.isEmpty()) retiredRealms_.insert(currentRealm_);
+    setReadyState(Loading);
 }
 void WebBrowser::GoBack() {
     back();
@@ -106,6 +113,7 @@ QString WebBrowser::saveHtml() const {
 }
 
 void WebBrowser::LoadHtmlIntoBrowser(const QString& html, const QUrl& baseUrl) {
+    beginLoad();
     setHtml(html, baseUrl);
 }
 

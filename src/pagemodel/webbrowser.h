@@ -107,6 +107,7 @@ private:
     friend class detail::BridgeHost;
     friend class detail::Page;
     void setReadyState(int state);
+    void beginLoad();
     void onLoadFinished(bool ok);
     void hostMessage(const QString& kind, const QString& json);
 
