@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Local page server for browser tests.
 
 Serves a root directory on 127.0.0.1 (port chosen by the system, printed as "PORT <n>" on the
@@ -83,32 +83,35 @@ class Handler(SimpleHTTPRequestHandler):
         self.end_headers()
         self.close_connection = True
         try:
-            self
-.wfile
-    .write(b "<!DOCTYPE html><html><head><title>never</title></head><body>" b
-             "<form name='f'><input name='q' value='partial'></form>") self.wfile
-    .flush() while not self.server.stopping.is_set()
-    : time.sleep(1.0) self.wfile.write(b " ") self.wfile.flush()
-          except(BrokenPipeError, ConnectionResetError)
-    : pass
+            self.wfile.write(b"<!DOCTYPE html><html><head><title>never</title></head><body>"
+                             b"<form name='f'><input name='q' value='partial'></form>")
+            self.wfile.flush()
+            while not self.server.stopping.is_set():
+                time.sleep(1.0)
+                self.wfile.write(b" ")
+                self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
-      def main()
-    : parser = argparse.ArgumentParser() parser.add_argument("--root", required = True) args =
-    parser.parse_args()
 
-        server =
-        ThreadingHTTPServer(("127.0.0.1", 0),
-                            partial(Handler, directory = args.root)) server.daemon_threads =
-            True server.stopping =
-                threading
-                    .Event() print(f "PORT {server.server_address[1]}", flush = True)
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    args = parser.parse_args()
 
-                        def watch_stdin()
-    : sys.stdin.read() server.stopping.set() os
-                    ._exit(0)
+    server = ThreadingHTTPServer(("127.0.0.1", 0), partial(Handler, directory=args.root))
+    server.daemon_threads = True
+    server.stopping = threading.Event()
+    print(f"PORT {server.server_address[1]}", flush=True)
 
-                        threading.Thread(target = watch_stdin, daemon = True)
-                    .start() server.serve_forever()
+    def watch_stdin():
+        sys.stdin.read()
+        server.stopping.set()
+        os._exit(0)
 
-                        if __name__
-                == "__main__" : main()
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
