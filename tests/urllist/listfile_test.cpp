@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entriesmodel.h"
+#include "taggedtext.h"
 #include "testfiles.h"
 #include "textfile.h"
 
@@ -38,13 +39,29 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<cat1459>a:b,</cat1459><keyko></keyko><fimodeko></fimodeko>:http://x",
                   {"a:b,", "", "", "b,</cat1459><keyko></keyko><fimodeko></fimodeko>:http://x"}}));
 
+// Fields are read by the same rule as any tagged text.
+TEST(ParseLine, AgreesWithTheTaggedTextLookup) {
+    for (const char* raw : {"<cat1459>a,</cat1459><cat1459>b,</cat1459>:u",  // first entry counts
+                            "</keyko>x<keyko>k</keyko>:u",  // closing tag before the opening one
+                            "<fimodeko>unclosed:u", "<cat1459></cat1459>", "plain"}) {
+        const QString line = raw;
+        const ListLine parsed = parseLine(line);
+        EXPECT_EQ(parsed.category, textfiles::getfromstrxml(line, "cat1459")) << raw;
+        EXPECT_EQ(parsed.keyword, textfiles::getfromstrxml(line, "keyko")) << raw;
+        EXPECT_EQ(parsed.fillMode, textfiles::getfromstrxml(line, "fimodeko")) << raw;
+    }
+}
+
 TEST(ListLineFormat, WellFormedLinesFormatBackToThemselves) {
     for (const char* raw :
          {"<cat1459>crecip,news,</cat1459><keyko>annuaire.fr</keyko>"
           "<fimodeko>Single</fimodeko>:http://annuaire.fr/ajout?x=1&y=2",
           "<cat1459></cat1459><keyko></keyko><fimodeko></fimodeko>:https://é.fr/"}) {
         const QString line = QString::fromUtf8(raw);
-        EXPECT_EQ(formatLine(parseLine(line)), line);
+        const ListLine parsed = parseLine(line);
+        EXPECT_EQ(formatLine(parsed), line);
+        EXPECT_EQ(listLineSize(parsed.category, parsed.keyword, parsed.fillMode, parsed.url),
+                  line.size());
     }
 }
 

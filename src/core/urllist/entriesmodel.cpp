@@ -138,7 +138,7 @@ bool EntriesModel::load(const QString& path) {
         m_rows.reserve(file->text.count(u'\n') + 1);
         forEachLine(file->text, [&](QStringView text) {
             if (text.isEmpty()) return;
-            const ListLine line = parseLine(text.toString());
+            const ListLine line = parseLine(text);
             m_rows.push_back(makeRow({line.category, line.url, line.keyword, {}, line.fillMode}));
         });
     }
@@ -160,12 +160,20 @@ void EntriesModel::forgetEntries() {
 }
 
 QString EntriesModel::linesText(const EntryFilter* filter) const {
+    // Sized first: growing a text of several megabytes step by step costs more than writing it.
+    qsizetype size = 0;
+    for (int row = 0; row < this->size(); ++row) {
+        const Entry& e = m_rows[row].entry;
+        if (!filter || (*filter)(row))
+            size += listLineSize(e.category, e.keyword, e.fillMode, e.url) + 2;
+    }
     QString text;
-    for (int row = 0; row < size(); ++row) {
+    text.reserve(size);
+    for (int row = 0; row < this->size(); ++row) {
         if (filter && !(*filter)(row)) continue;
         const Entry& e = m_rows[row].entry;
-        text += formatLine({e.category, e.keyword, e.fillMode, e.url});
-        text += QLatin1String("\r\n");
+        appendListLine(text, e.category, e.keyword, e.fillMode, e.url);
+        text.append(QLatin1String("\r\n"));
     }
     return text;
 }
