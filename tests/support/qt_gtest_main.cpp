@@ -1,6 +1,7 @@
 // GoogleTest entry point for tests that need a QApplication: widgets and browser panes run
 // headless, and every dialog is answered from the test's queue instead of blocking.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "catchingapplication.h"
 
@@ -9,6 +10,9 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // Chromium refuses to run as root with its sandbox on; plain ctest runs must work too.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-first-run");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
