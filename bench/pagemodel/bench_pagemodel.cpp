@@ -30,14 +30,20 @@ QString bigPage() {
         for (int i = 0; i < kFieldsPerForm; ++i) {
             const QString name = QStringLiteral("f%1_%2").arg(f).arg(i);
             switch (i % 10) {
-                case 7: html += QStringLiteral("<textarea name='%1'>t</textarea>").arg(name); break;
+                case 7:
+                    html += QStringLiteral("<textarea name='%1'>t</textarea>").arg(name);
+                    break;
                 case 8:
-                    html += QStringLiteral("<select name='%1'><option>a</option><option>b</option>"
-                                           "</select>")
+                    html += QStringLiteral(
+                                "<select name='%1'><option>a</option><option>b</option>"
+                                "</select>")
                                 .arg(name);
                     break;
-                case 9: html += QStringLiteral("<input type='checkbox' name='%1'>").arg(name); break;
-                default: html += QStringLiteral("<input name='%1' value='v%2'>").arg(name).arg(i);
+                case 9:
+                    html += QStringLiteral("<input type='checkbox' name='%1'>").arg(name);
+                    break;
+                default:
+                    html += QStringLiteral("<input name='%1' value='v%2'>").arg(name).arg(i);
             }
         }
         html += QStringLiteral("</form>");
@@ -49,7 +55,10 @@ void PropertyRead(benchmark::State& state) {
     const Var field = gDocument.get("forms").item(3).item(12);
     for (auto _ : state) benchmark::DoNotOptimize(field.str("value"));
 }
-BENCHMARK(PropertyRead)->UseRealTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(PropertyRead)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BatchedWalk(benchmark::State& state) {
@@ -67,7 +76,10 @@ void BatchedWalk(benchmark::State& state) {
     }
     state.counters["fields"] = double(fields);
 }
-BENCHMARK(BatchedWalk)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BatchedWalk)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void Set500Values(benchmark::State& state) {
@@ -78,7 +90,10 @@ void Set500Values(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(writeMany(writes));
     state.counters["writes"] = double(writes.size());
 }
-BENCHMARK(Set500Values)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(Set500Values)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // For comparison: the same 500 writes one call each.
