@@ -2,9 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace appkit {
+namespace {
+
+// A real probe, as permission bits say nothing for root or for read-only mounts.
+bool canCreateFilesIn(const QString& dir) {
+    QTemporaryFile probe(QDir(dir).filePath("write-probe-XXXXXX"));
+    return QFileInfo(dir).isDir() && probe.open();
+}
+
+}  // namespace
 
 QString dataDirArgument(const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -19,8 +28,7 @@ QString resolveDataDir(const QStringList& arguments, const QString& executableDi
                        const QString& programName) {
     QString dir = dataDirArgument(arguments);
     if (dir.isEmpty()) {
-        QFileInfo exe(executableDir);
-        if (exe.isDir() && exe.isWritable()) {
+        if (canCreateFilesIn(executableDir)) {
             dir = executableDir;
         } else {
             QString base = qEnvironmentVariable("XDG_DATA_HOME");
