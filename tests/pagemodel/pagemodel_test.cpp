@@ -544,3 +544,24 @@ TEST_F(PageModelTest, SharedProfileIsPersistentAndStoredInTheDataDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageModelTest, PageServerEchoesSubmittedFormsAndServesSlowPages) {
+    const Var doc = load(server_->url("forms.html"));
+    doc.get("forms").item(0).item(1).set("value", "Echo me");
+    doc.get("forms").item(0).call("submit");
+    ASSERT_TRUE(waitFor([&] { return browser_->LocationURL() == server_->url("__echo"); }));
+    ASSERT_TRUE(waitFor([&] { return !browser_->Busy() && browser_->ReadyState() == 4; }));
+    const Var echo = browser_->Document();
+    EXPECT_EQ(echo.call("getElementById", {"method"}).str("innerHTML"), "POST");
+    EXPECT_TRUE(echo.call("getElementById", {"body"}).str("innerHTML").contains("title=Echo+me"));
+
+    browser_->Navigate(server_->slowUrl(400, "target.html"));
+    EXPECT_TRUE(browser_->Busy());
+    EXPECT_EQ(browser_->ReadyState(), 1);
+    EXPECT_TRUE(browser_->waitUntilReady(nullptr, 20000, true));
+    EXPECT_EQ(browser_->Document().call("getElementById", {"t"}).str("innerHTML"), "target");
+}
+
+}  // namespace
