@@ -57,6 +57,15 @@ TEST_F(EntriesModelTest, SortingCarriesEveryFieldAndTheRewriteFollows) {
     EXPECT_EQ(urls(model), QStringList({"http://2", "http://3", "http://1"}));
 }
 
+TEST(HeaderSortToggle, NewColumnAscendingSameColumnTurnsAround) {
+    HeaderSortToggle toggle;
+    EXPECT_EQ(toggle.click(EntriesModel::Cat), Qt::DescendingOrder);
+    EXPECT_EQ(toggle.click(EntriesModel::Cat), Qt::AscendingOrder);
+    EXPECT_EQ(toggle.click(EntriesModel::Url), Qt::AscendingOrder);
+    EXPECT_EQ(toggle.click(EntriesModel::Url), Qt::DescendingOrder);
+    EXPECT_EQ(toggle.click(EntriesModel::Cat), Qt::AscendingOrder);
+}
+
 TEST_F(EntriesModelTest, SortIsCaseSensitiveAndKeepsSelectionsOnTheirEntries) {
     model.append({entry("B,", "http://4")});
     const QPersistentModelIndex selected = model.index(1, EntriesModel::Url);  // http://1
@@ -96,11 +105,22 @@ TEST_F(EntriesModelTest, RelativeFileIsNeverStored) {
 
 TEST_F(EntriesModelTest, CategoryChangesAreSeenByTheFilter) {
     const CategoryFilter onlyNews{FilterMode::Include, {"news"}};
-    EXPECT_FALSE(model.filter(onlyNews)(2));
+    const EntryFilter before = model.filter(onlyNews);
+    EXPECT_FALSE(before(2));
     model.setCell(2, EntriesModel::Cat, "c,news,");
     EXPECT_TRUE(model.filter(onlyNews)(2));
+    EXPECT_TRUE(before(2));  // a filter made earlier judges the new text too
     EXPECT_TRUE(model.hasCategory(2, "news"));
     EXPECT_EQ(model.categoryTextsInOrder(), QStringList({"b,", "a,", "c,news,"}));
+}
+
+TEST_F(EntriesModelTest, FilterMadeBeforeALoadStillJudgesByText) {
+    const EntryFilter onlyA = model.filter({FilterMode::Include, {"a"}});
+    const QString path = dir.write(
+        "other.txt", "<cat1459>z,</cat1459>:http://z\r\n<cat1459>a,</cat1459>:http://a\r\n");
+    ASSERT_TRUE(model.load(path));
+    EXPECT_FALSE(onlyA(0));
+    EXPECT_TRUE(onlyA(1));
 }
 
 TEST_F(EntriesModelTest, SaveListWritesPassingEntries) {

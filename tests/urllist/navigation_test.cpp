@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"BackNotANumberNoEffect", false, "", 5, {}, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST(EntryRow, OnlyNumbersWithinTheList) {
+    EXPECT_EQ(entryRow("1", 3), 0);
+    EXPECT_EQ(entryRow(" 3", 3), 2);
+    for (const char* outside : {"0", "4", "-1", "", "2x"})
+        EXPECT_EQ(entryRow(outside, 3), std::nullopt) << outside;
+}
+
 TEST(ListStep, EveryEntryRefusedStillReachesTheEnds) {
     const RowFilter none = [](int) { return false; };
     EXPECT_EQ(goforwStep("1", 100, none), (Step{100, false}));

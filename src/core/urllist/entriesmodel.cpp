@@ -19,8 +19,14 @@ EntryFilter EntriesModel::filter(const CategoryFilter& filter) const {
             return std::find(set.names.begin(), set.names.end(), checkedIds[i]) != set.names.end();
         }));
     }
-    return EntryFilter(*this, std::move(bySet));
+    return EntryFilter(*this, filter, std::move(bySet));
 }
+
+EntryFilter::EntryFilter(const EntriesModel& model, CategoryFilter filter, std::vector<bool> bySet)
+    : m_model(&model),
+      m_filter(std::move(filter)),
+      m_bySet(std::move(bySet)),
+      m_generation(model.m_generation) {}
 
 EntriesModel::EntriesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -128,6 +134,13 @@ void EntriesModel::sort(int column, Qt::SortOrder order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+Qt::SortOrder HeaderSortToggle::click(int column) {
+    const bool same = column == m_column;
+    m_column = column;
+    m_order = same && m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    return m_order;
+}
+
 bool EntriesModel::load(const QString& path) {
     std::optional<textfiles::DecodedText> file;
     if (QFileInfo::exists(path)) file = textfiles::readDecoded(path);
@@ -153,6 +166,7 @@ void EntriesModel::clear() {
 }
 
 void EntriesModel::forgetEntries() {
+    ++m_generation;
     m_rows.clear();
     m_sets.clear();
     m_setOfText.clear();

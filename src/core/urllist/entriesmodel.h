@@ -28,18 +28,20 @@ struct Entry {
 
 class EntriesModel;
 
-// The category filter bound to the entries: filter(row) tells whether the entry passes. Made
-// for one command: valid until the entries change.
+// The category filter bound to the entries: filter(row) tells whether the entry passes. The
+// decision is worked out once per distinct category text; texts that appear later (or a list
+// loaded since) are judged from the text itself.
 class EntryFilter {
 public:
     bool operator()(int row) const;
 
 private:
     friend class EntriesModel;
-    EntryFilter(const EntriesModel& model, std::vector<bool> bySet)
-        : m_model(&model), m_bySet(std::move(bySet)) {}
+    EntryFilter(const EntriesModel& model, CategoryFilter filter, std::vector<bool> bySet);
     const EntriesModel* m_model;
-    std::vector<bool> m_bySet;  // the decision for each distinct category text
+    CategoryFilter m_filter;
+    std::vector<bool> m_bySet;
+    quint64 m_generation;
 };
 
 class EntriesModel : public QAbstractTableModel {
@@ -124,10 +126,26 @@ private:
     QHash<QString, int> m_setOfText;
     QHash<QString, int> m_nameIds;
     textfiles::Encoding m_encoding = textfiles::Encoding::Utf8;
+    quint64 m_generation = 0;  // counts the times the parsed category texts were forgotten
+};
+
+// The order a click on a column header of "File entries" asks for: ascending for another
+// column than the last sorted one, the other order for the same one. It starts as if Cat had
+// been sorted ascending, so the first click on Cat sorts descending.
+class HeaderSortToggle {
+public:
+    Qt::SortOrder click(int column);
+
+private:
+    int m_column = EntriesModel::Cat;
+    Qt::SortOrder m_order = Qt::AscendingOrder;
 };
 
 inline bool EntryFilter::operator()(int row) const {
-    return m_bySet[m_model->m_rows[row].set];
+    const auto& r = m_model->m_rows[row];
+    if (m_generation == m_model->m_generation && size_t(r.set) < m_bySet.size())
+        return m_bySet[r.set];
+    return m_filter.accepts(r.entry.category);
 }
 
 }  // namespace urllist

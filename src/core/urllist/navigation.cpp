@@ -8,6 +8,12 @@ std::optional<int> parsePosition(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+std::optional<int> entryRow(const QString& position, int count) {
+    const std::optional<int> p = parsePosition(position);
+    if (!p || *p < 1 || *p > count) return std::nullopt;
+    return *p - 1;
+}
+
 std::optional<Step> goforwStep(const QString& position, int count, const RowFilter& passes) {
     const std::optional<int> p = parsePosition(position);
     if (count <= 0 || !p || *p < 0) return std::nullopt;

@@ -13,6 +13,9 @@ namespace urllist {
 // A list position as the user and load.ini hold it: a decimal number, or nothing.
 std::optional<int> parsePosition(const QString& text);
 
+// The row of the entry at a position, when the position is a number within the list.
+std::optional<int> entryRow(const QString& position, int count);
+
 struct Step {
     int position = 1;
     bool wrapped = false;  // went round an end: the caller sets ListWrapped, unticks AutoNext

@@ -60,10 +60,7 @@ std::optional<int> searchPrevious(const EntriesModel& model, SearchIn in, const 
 
 std::optional<int> rowOfPosition(const QString& panePosition, const QString& labelPosition,
                                  int count) {
-    std::optional<int> position = parsePosition(panePosition);
-    if (!position) position = parsePosition(labelPosition);
-    if (!position || *position < 1 || *position > count) return std::nullopt;
-    return *position - 1;
+    return entryRow(parsePosition(panePosition) ? panePosition : labelPosition, count);
 }
 
 }  // namespace urllist
