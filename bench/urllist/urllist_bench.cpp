@@ -135,6 +135,14 @@ BENCHMARK_DEFINE_F(LoadedList, SearchNextOverWholeList)(benchmark::State& state)
     }
 }
 
+BENCHMARK_DEFINE_F(LoadedList, SortByUrl)(benchmark::State& state) {
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (auto _ : state) {
+        entries.sort(EntriesModel::Url, order);
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
+}
+
 size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
@@ -172,6 +180,7 @@ BENCHMARK_REGISTER_F(LoadedList, ForwardStepSkipping99998)->Unit(benchmark::kMil
 BENCHMARK_REGISTER_F(LoadedList, SaveListFullLines)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(LoadedList, DeleteEntryAndRewrite)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(LoadedList, SearchNextOverWholeList)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(LoadedList, SortByUrl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryOfOpenList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

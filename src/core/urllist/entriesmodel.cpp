@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "listfile.h"
 #include "navigation.h"

@@ -58,6 +58,7 @@ void coinafdel(std::span<QString> panePositions, int deleted) {
 }
 
 int moveTarget(int row, int delta, int count) {
+    if (count <= 0) return row;
     if (delta > 0) return (row + delta) % count;
     return row + delta < 0 ? row : row + delta;
 }

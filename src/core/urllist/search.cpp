@@ -24,6 +24,11 @@ bool searchable(const EntriesModel& model, const QString& text) {
     return !model.isEmpty() && !text.isEmpty();
 }
 
+// A selection left over from a longer list counts as none.
+std::optional<int> validRow(const EntriesModel& model, std::optional<int> row) {
+    return row && *row >= 0 && *row < model.size() ? row : std::nullopt;
+}
+
 }  // namespace
 
 bool entryMatches(const EntriesModel& model, int row, SearchIn in, const QString& text) {
@@ -45,6 +50,7 @@ std::optional<int> searchLast(const EntriesModel& model, SearchIn in, const QStr
 std::optional<int> searchNext(const EntriesModel& model, SearchIn in, const QString& text,
                               std::optional<int> selected) {
     if (!searchable(model, text)) return std::nullopt;
+    selected = validRow(model, selected);
     if (selected && *selected >= model.size() - 1) return std::nullopt;
     const int start = selected ? *selected + 1 : 0;
     return scan(model, in, text, start, 1).value_or(start);
@@ -53,6 +59,7 @@ std::optional<int> searchNext(const EntriesModel& model, SearchIn in, const QStr
 std::optional<int> searchPrevious(const EntriesModel& model, SearchIn in, const QString& text,
                                   std::optional<int> selected) {
     if (!searchable(model, text)) return std::nullopt;
+    selected = validRow(model, selected);
     if (selected && *selected <= 0) return std::nullopt;
     const int start = selected ? *selected - 1 : model.size() - 1;
     return scan(model, in, text, start, -1).value_or(start);
