@@ -35,9 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"http://plain.example/x", {"", "", "", "//plain.example/x"}},
         // Fields in another order or missing read by their tags.
         ParseCase{"<keyko>k</keyko><cat1459>c,</cat1459>:u", {"c,", "k", "", "u"}},
-        // A ":" inside the category splits there: the URL starts inside the tags.
-        ParseCase{"<cat1459>a:b,</cat1459><keyko></keyko><fimodeko></fimodeko>:http://x",
-                  {"a:b,", "", "", "b,</cat1459><keyko></keyko><fimodeko></fimodeko>:http://x"}}));
+        // A ":" inside a field does not cut the URL out of the tags.
+        ParseCase{"<cat1459>a:b,</cat1459><keyko></keyko><fimodeko>m:1</fimodeko>:http://x",
+                  {"a:b,", "", "m:1", "http://x"}},
+        ParseCase{"<cat1459>a:b,</cat1459>:http://x", {"a:b,", "", "", "b,</cat1459>:http://x"}}));
 
 // Fields are read by the same rule as any tagged text.
 TEST(ParseLine, AgreesWithTheTaggedTextLookup) {
@@ -138,6 +139,17 @@ TEST_F(ListFileTest, HundredThousandLinesLoadAndRewrite) {
     EXPECT_EQ(model.entry(99999).url, "http://site99999.example/");
     ASSERT_TRUE(model.write(path));
     EXPECT_EQ(dir.read("big.txt"), bytes);
+}
+
+TEST_F(ListFileTest, FieldsWithColonsSurviveRewrites) {
+    const QByteArray bytes =
+        "<cat1459>a:b,</cat1459><keyko>k</keyko><fimodeko>mode:2</fimodeko>:http://x/\r\n";
+    const QString path = dir.write("list.txt", bytes);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(model.load(path));
+        ASSERT_TRUE(model.write(path));
+        EXPECT_EQ(dir.read("list.txt"), bytes);
+    }
 }
 
 TEST_F(ListFileTest, MissingFileLeavesTheListEmptyAndEmptyListWritesNothing) {
