@@ -9,6 +9,7 @@ packages=(
     libjpeg62-turbo-dev libpng-dev libgif-dev libcurl4-openssl-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-aiosmtpd dovecot-pop3d xvfb
+    imagemagick python3-pil
 )
 
 missing=()
