@@ -465,7 +465,11 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (busy_) event->ignore();
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    form2_->hide();  // the panel goes with the window
 }
 
 }  // namespace cropwell

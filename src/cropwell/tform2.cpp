@@ -52,11 +52,11 @@ TForm2::TForm2(TForm1* form1, const QString& presetsDir)
         b->setAccessibleName(hint);
         return b;
     };
-    auto makeEdit = [this](const char* name, const QString& hint) {
+    auto makeEdit = [this](const char* name, const QString& hint, const QString& accessible) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
         e->setPlaceholderText(hint);
-        e->setAccessibleName(hint);
+        e->setAccessibleName(accessible);
         return e;
     };
     Button1 = makeButton("Button1", tr("-"), tr("Delete a list"));
@@ -64,9 +64,9 @@ TForm2::TForm2(TForm1* form1, const QString& presetsDir)
     Button5 = makeButton("Button5", tr("R"), tr("Reload"));
     Button3 = makeButton("Button3", tr("Add"), tr("Add"));
     Button4 = makeButton("Button4", tr("Multimake"), tr("Multimake"));
-    Edit1 = makeEdit("Edit1", tr("H"));
-    Edit2 = makeEdit("Edit2", tr("V"));
-    Edit3 = makeEdit("Edit3", tr("Base name"));
+    Edit1 = makeEdit("Edit1", tr("H"), tr("Width to add (H)"));
+    Edit2 = makeEdit("Edit2", tr("V"), tr("Height to add (V)"));
+    Edit3 = makeEdit("Edit3", tr("Base name"), tr("Base name"));
 
     model_->setHorizontalHeaderLabels({QString(), tr("H"), tr("V")});
     ListView1 = new QTreeView(this);
