@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "categorymodel.h"
 #include "dialogs.h"
+#include "entriesmodel.h"
 #include "keywindows.h"
 #include "listwindows.h"
 #include "mailwindows.h"
@@ -30,7 +32,11 @@ constexpr int kStatusWidths[] = {50, 100, 100, 400, 250};
 }
 
 TForm1::TForm1(const QString& dataDir, QWidget* parent)
-    : QMainWindow(parent), dataDir_(dataDir), stopRequest_(new pagemodel::StopRequest(this)) {
+    : QMainWindow(parent),
+      entries(new urllist::EntriesModel(this)),
+      categories(new urllist::CategoryModel(this)),
+      dataDir_(dataDir),
+      stopRequest_(new pagemodel::StopRequest(this)) {
     setObjectName("TForm1");
     setWindowTitle("Ravelin 1.00");
     resize(1018, 684);
@@ -47,6 +53,17 @@ TForm1::TForm1(const QString& dataDir, QWidget* parent)
     buildPanes();
     buildHiddenButtons();
     buildStatusBar();
+    buildTimers();
+    connectListCommands();
+    connect(Timer5, &QTimer::timeout, this, [this] {
+        if (CheckBox10->isChecked()) rotatePane();  // "Next Tab"
+    });
+    connect(Timer6, &QTimer::timeout, this, [this] {
+        if (!CheckBox12->isChecked()) return;  // "Gatling mode"
+        trace("butubb4");
+        rotatePane();
+        trace("butubafter");
+    });
 
     auto* overPanes = new QHBoxLayout;
     for (QPushButton* b : {Button41, Button29, Button30, Button40}) overPanes->addWidget(b);
@@ -79,6 +96,7 @@ void TForm1::trace(const QString& text) {
 
 void TForm1::FormCreate() {
     CurrentBrowser = panes[0].browser;
+    CurrentContainer = panes[0].container;
     panes[0].position = Label7->text();
     ListWrapped = false;
     trace("Formcreate");

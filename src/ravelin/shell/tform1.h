@@ -24,7 +24,13 @@ class QStatusBar;
 namespace pagemodel {
 class WebBrowser;
 class StopRequest;
+struct HoverReport;
 }  // namespace pagemodel
+
+namespace urllist {
+class EntriesModel;
+class CategoryModel;
+}  // namespace urllist
 
 namespace ravelin {
 
@@ -42,16 +48,19 @@ class TForm12;
 class TForm13;
 class TForm17;
 class TForm18;
+class TWBContainer;
 
 // One browser pane with its per-pane memory.
 struct Pane {
     QWidget* tab = nullptr;  // TabSheetN
     pagemodel::WebBrowser* browser = nullptr;
+    TWBContainer* container = nullptr;
     QString position;  // list position last used in this pane, empty until first saved
     QString fillMode = "Single";
     bool canGoBack = false;
     bool canGoForward = false;
     QString lastClickedUrl;
+    bool documentHooked = false;  // the mouse-over report of the current document is attached
 };
 
 // The main window: option pages, the browser group, the ten panes, the menu and the Debug page.
@@ -86,6 +95,55 @@ public:
     std::array<Pane, kPaneCount> panes;
 
     void trace(const QString& text);
+
+    // The open URL list, shared by "File entries" and "Url Settings", and the known categories.
+    urllist::EntriesModel* entries;
+    urllist::CategoryModel* categories;
+    TWBContainer* CurrentContainer = nullptr;
+    QString NavigationDirection = "go";
+    QString HoveredLink, HoveredSubmitValue;
+
+    // The automation's one-shot timers: Timer1 submit click, Timer2 next entry, Timer3 search
+    // click, Timer4 document complete, Timer5 navigation, Timer6 navigation start, Timer7 tab
+    // change. Arming an armed timer does nothing.
+    QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5, *Timer6, *Timer7;
+    static void arm(QTimer* timer);
+
+    // Pane memory; all of it works on the current pane.
+    int currentPane() const;  // 0-based
+    void coinsav();
+    QString coingiv() const;
+    void savefimo(const QString& name);
+    int givfimo() const;
+    static int comboboxcaptiontoindex(const QString& name, const QComboBox* combo);
+    void coinafdel(int deleted);
+    // Moves to the next pane's tab (after pane 10 comes pane 1) and enables the list buttons.
+    void rotatePane();
+
+    // The URL list.
+    void navig(const QString& url);
+    QString getgoodurltoload(const QString& entryUrl) const;
+    void goforw();
+    void goback();
+    void gozero();
+    void gozero2();
+    void grozut();
+    void urllistclick();
+    void loadtheurllist(const QString& path);
+    void rewriteListFile();       // the list file named in Edit3, from the entries
+    void rebuildCategories();     // resetavcat, then loadwhatishere
+    void refreshCategoryMarks();  // the category menu's marks for the current entry
+    void jvpopupclick(int row);
+    void writeLoadIniKey(const QString& key, const QString& value);
+    QString saveDialogFileName();  // the list save dialog; empty when cancelled
+
+    // What a list step asks of the site settings, the automation and the recip checks.
+    void loadEntrySiteSettings(const QString& entryUrl);
+    bool afterwebloadposttreat();
+    void checkrecip();
+    // Applies the right-click menu choice to the current pane.
+    void setonemenu();
+    pagemodel::WebBrowser* LastCompletedBrowser = nullptr;
 
     // Tool windows, in creation order.
     TForm2* Form2 = nullptr;
@@ -128,7 +186,7 @@ public:
     QPushButton *Button8, *Button9, *Button11, *Button10;
     // Over the panes.
     QPushButton *Button41, *Button29, *Button30, *Button40;
-    QMenu *PopupMenu1, *CategoryMenu;
+    QMenu *PopupMenu1, *JvPopupMenu1;
     QAction *gla1, *Auto1, *Manual1, *Setsearchbutton1, *Auto2, *Manual2, *Settextsearch1,
         *Setsearchpage1, *Setsubmitpage1, *Setsearchpage2, *Addurl1;
     // Panes.
@@ -171,7 +229,21 @@ public:
     // Title of the dialog that picks the raw recip file.
     QString OpenDialog4Title() const { return tr("Select raw recip file"); }
 
+signals:
+    // The mouse entered an element of the document of a pane (0-based).
+    void elementHovered(int pane, const pagemodel::HoverReport& report);
+
 public slots:
+    void Button19Click();
+    void Addurl1Click();
+    void Button20Click();
+    void Button21Click();
+    void Button22Click();
+    void Button24Click();
+    void Button25Click();
+    void Button46Click();
+    void Button51Click();
+    void Button52Click();
     void English1Click();
     void Franais1Click();
     void Cropwell1Click();
@@ -209,6 +281,19 @@ private:
     void buildMenu();
     void buildStatusBar();
     void buildHiddenButtons();
+    void buildTimers();
+    void connectPane(int index);
+    void connectListCommands();
+    void TabSheetShow(int index);
+    void beforenavig2(int pane, const QString& url);
+    void docucomplet(int pane, const QString& url);
+    void docustatechange(int command, bool enable, int index);
+    void step(const QString& direction);
+    void afterStep(int position);
+    void addToList(const QString& url);
+    bool listIsEmpty() const;
+    QString entryUrlAt(const QString& position) const;
+    QString listPath() const;
 
     QString dataDir_;
     Language language_ = Language::English;

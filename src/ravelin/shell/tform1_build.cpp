@@ -8,6 +8,7 @@
 
 #include "formkit.h"
 #include "tform1.h"
+#include "wbcontainer.h"
 #include "webbrowser.h"
 
 namespace ravelin {
@@ -284,10 +285,26 @@ void TForm1::buildPanes() {
         pane.tab = makeControl<QWidget>(PageControl1, ("TabSheet" + n).constData());
         pane.browser = new pagemodel::WebBrowser(profile, pane.tab);
         pane.browser->setObjectName("WebBrowser" + n);
+        pane.browser->setAccessibleName(tr("Browser %1").arg(i + 1));
+        pane.container = new TWBContainer(pane.browser, pane.tab);
+        pane.container->setObjectName("Container" + n);
+        pane.container->setShow3DBorder(false);
         auto* layout = new QVBoxLayout(pane.tab);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(pane.browser);
+        layout->addWidget(pane.container);
         PageControl1->addTab(pane.tab, QString());
+        connectPane(i);
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::TabSheetShow);
+}
+
+void TForm1::buildTimers() {
+    QTimer** timers[] = {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7};
+    for (int i = 0; i < 7; ++i) {
+        *timers[i] = new QTimer(this);
+        (*timers[i])->setObjectName(QString("Timer%1").arg(i + 1));
+        (*timers[i])->setSingleShot(true);
+        (*timers[i])->setInterval(1);
     }
 }
 
@@ -363,12 +380,15 @@ void TForm1::buildMenu() {
     Addurl1 = action(this, PopupMenu1, "Addurl1");
     for (QAction* a : {gla1, Setsearchbutton1, Settextsearch1}) a->setVisible(false);
     Addurl1->setEnabled(false);
-    Button29->setMenu(PopupMenu1);
 
-    // "Cat": the categories menu.
+    // "Cat": the categories menu; both menus open by a right-click on their button.
     Button30 = button(this, "Button30", "Cat");
-    CategoryMenu = makeControl<QMenu>(this, "CategoryMenu");
-    Button30->setMenu(CategoryMenu);
+    JvPopupMenu1 = makeControl<QMenu>(this, "JvPopupMenu1");
+    for (auto [b, menu] : {std::pair{Button29, PopupMenu1}, std::pair{Button30, JvPopupMenu1}}) {
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, menu,
+                [b, menu](const QPoint& at) { menu->popup(b->mapToGlobal(at)); });
+    }
     Button41 = button(this, "Button41");
     Button40 = button(this, "Button40");
 }
