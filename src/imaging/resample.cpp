@@ -73,11 +73,16 @@ AlignedBuffer<T> alignedZeroed(size_t count) {
     return AlignedBuffer<T>(static_cast<T*>(p));
 }
 
+// Larger sides would overflow the row arithmetic long before memory runs out.
+constexpr int kMaxSide = 65535;
+
 void checkSizes(int sw, int sh, int dw, int dh) {
     if (sw < 1 || sh < 1) throw ResampleError("Source bitmap too small");
+    const std::string asked = " (asked: " + std::to_string(dw) + " x " + std::to_string(dh) + ")";
     if (dw < 1 || dh < 1)
-        throw ResampleError("The thumbnail size must be at least 1 x 1 pixels (asked: " +
-                            std::to_string(dw) + " x " + std::to_string(dh) + ")");
+        throw ResampleError("The thumbnail size must be at least 1 x 1 pixels" + asked);
+    if (dw > kMaxSide || dh > kMaxSide)
+        throw ResampleError("The thumbnail size must be at most 65535 pixels a side" + asked);
 }
 
 void resample(const QImage& src, QImage& dst, const Filter& filter, float filterWidth) {

@@ -166,6 +166,8 @@ TEST(Stretch, RefusesAnEmptySourceOrTarget) {
             EXPECT_NE(std::string(error.what()).find("at least 1 x 1"), std::string::npos);
         }
     }
+    EXPECT_THROW(imaging::stretched(source, 70000, 10, imaging::lanczos3(), 3.0f),
+                 imaging::ResampleError);
 }
 
 TEST(Contributors, IndicesStayInsideTheSourceForEverySmallSize) {
