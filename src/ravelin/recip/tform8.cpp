@@ -1,13 +1,25 @@
 #include "tform8.h"
 
+#include <QClipboard>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "entriesmodel.h"
+#include "entryviews.h"
+#include "massaddition.h"
+#include "tform1.h"
+
 namespace ravelin {
 
-TForm8::TForm8(QWidget* owner) : ToolWindow(owner, "TForm8") {
+TForm8::TForm8(TForm1* owner) : ToolWindow(owner, "TForm8"), m_owner(owner) {
     ListView1 = makeListView(this, "ListView1", 4);
+    using urllist::EntriesModel;
+    showColumns(
+        ListView1, owner->entries,
+        {EntriesModel::kUrlSettingsColumns.begin(), EntriesModel::kUrlSettingsColumns.end()});
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setColumnWidth(0, 300);
     ListView1->setColumnWidth(1, 110);
     ListView1->setColumnWidth(2, 95);
@@ -22,6 +34,8 @@ TForm8::TForm8(QWidget* owner) : ToolWindow(owner, "TForm8") {
     connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
     });
+    connect(Usedomainaskeyword1, &QAction::triggered, this, &TForm8::Usedomainaskeyword1Click);
+    connect(CopyExtwebsiteUrl1, &QAction::triggered, this, &TForm8::CopyExtwebsiteUrl1Click);
 
     Edit1 = makeControl<QLineEdit>(this, "Edit1");
     Label1 = makeBuddyLabel(this, "Label1", Edit1);
@@ -73,6 +87,21 @@ void TForm8::retranslateUi() {
         ListView1, {tr("Url"), tr("Check keyword"), tr("file (relative path)"), tr("Fill Mode")});
     Usedomainaskeyword1->setText(tr("Use domain as keyword"));
     CopyExtwebsiteUrl1->setText(tr("Copy this url 2 clipboard"));
+}
+
+// The list file is rewritten even when no single row is selected.
+void TForm8::Usedomainaskeyword1Click() {
+    if (auto row = singleSelectedRow(ListView1)) {
+        const QString url = m_owner->entries->entry(*row).url;
+        m_owner->entries->setCell(*row, urllist::EntriesModel::Keyword,
+                                  urllist::extractdomain(url));
+    }
+    m_owner->rewriteListFile();
+}
+
+void TForm8::CopyExtwebsiteUrl1Click() {
+    if (auto row = singleSelectedRow(ListView1))
+        QGuiApplication::clipboard()->setText(m_owner->entries->entry(*row).url);
 }
 
 }  // namespace ravelin

@@ -12,12 +12,14 @@
 
 namespace ravelin {
 
+class TForm1;
+
 // "Url Settings": per entry the check keyword searched in the user's pages, the page that
 // holds the link, and the fill mode.
 class TForm8 : public ToolWindow {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget* owner);
+    explicit TForm8(TForm1* owner);
     QTreeView* ListView1;
     QLabel *Label1, *IndexLabel;
     QLineEdit *Edit1, *Edit2;
@@ -31,8 +33,15 @@ public:
     QString OpenDialog2Title() const { return tr("Choose the recip file"); }
     QString OpenDialog3Title() const { return tr("Now select your index"); }
 
+public slots:
+    void Usedomainaskeyword1Click();
+    void CopyExtwebsiteUrl1Click();
+
 protected:
     void retranslateUi() override;
+
+private:
+    TForm1* m_owner;
 };
 
 }  // namespace ravelin
