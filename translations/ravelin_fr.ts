@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>No web site address is set (key website in load.ini).</source>
-        <translation>Aucune adresse de site Web n'est définie (clé website dans load.ini).</translation>
+        <translation>Aucune adresse de site Web n&apos;est définie (clé website dans load.ini).</translation>
     </message>
     <message>
         <source>Select raw recip file</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Element information</source>
-        <translation>Informations sur l'élément</translation>
+        <translation>Informations sur l&apos;élément</translation>
     </message>
     <message>
         <source>Right click menu:</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Option pages</source>
-        <translation>Pages d'options</translation>
+        <translation>Pages d&apos;options</translation>
     </message>
     <message>
         <source>Back</source>
@@ -481,6 +481,34 @@
     <message>
         <source>Stop all</source>
         <translation>Tout arrêter</translation>
+    </message>
+    <message>
+        <source>Append this text file?</source>
+        <translation>Ajouter ce fichier texte ?</translation>
+    </message>
+    <message>
+        <source>Can t create a void list to start: Enter an Url</source>
+        <translation>Impossible de créer une liste vide: Entrez une adresse</translation>
+    </message>
+    <message>
+        <source>Already a file with this name</source>
+        <translation>Un fichier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>Illegal Character</source>
+        <translation>Caractère interdit</translation>
+    </message>
+    <message>
+        <source>Save also url datas ?</source>
+        <translation>Sauver aussi les données liées aux liens ?</translation>
+    </message>
+    <message>
+        <source>Last member of a list</source>
+        <translation>Dernier élément de la liste</translation>
+    </message>
+    <message>
+        <source>Delete and save ?</source>
+        <translation>Efface et sauve ?</translation>
     </message>
 </context>
 <context>
@@ -750,6 +778,14 @@
         <source>Include if at least 1</source>
         <translation>Inclure si au moins 1</translation>
     </message>
+    <message>
+        <source>Illegal Character</source>
+        <translation>Caractère interdit</translation>
+    </message>
+    <message>
+        <source>Invalid Characters</source>
+        <translation>Caractères non valides</translation>
+    </message>
 </context>
 <context>
     <name>ravelin::TForm6</name>
@@ -805,6 +841,26 @@
         <source>Move 10 down</source>
         <translation>Descendre de 10</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Last member of a list</source>
+        <translation>Dernier membre d&apos;une liste</translation>
+    </message>
+    <message>
+        <source>Delete and save ?</source>
+        <translation>Efface et sauve ?</translation>
+    </message>
+    <message>
+        <source>Warning this will update your file list !</source>
+        <translation>Attention vous allez mettre à jour la liste</translation>
+    </message>
+    <message>
+        <source>Please type the new Url</source>
+        <translation>Entrez votre nouvel Url</translation>
+    </message>
 </context>
 <context>
     <name>ravelin::TForm7</name>
@@ -826,11 +882,23 @@
     </message>
     <message>
         <source>Here you can add several websites to your list</source>
-        <translation>Vous pouvez ajouter d'ici une liste de lien</translation>
+        <translation>Vous pouvez ajouter d&apos;ici une liste de lien</translation>
     </message>
     <message>
         <source>New list</source>
         <translation>Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>Clear the text</source>
+        <translation>Effacer le texte</translation>
+    </message>
+    <message>
+        <source>Illegal Character</source>
+        <translation>Caractère interdit</translation>
+    </message>
+    <message>
+        <source>Already a file with this name</source>
+        <translation>Un fichier de ce nom existe déjà</translation>
     </message>
 </context>
 <context>
