@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -136,17 +137,19 @@ void TForm5::changeRecipForAll(Change&& change) {
     const auto row = singleSelectedRow(ListView1);
     if (m_owner->entries->isEmpty() || !row) return;
     if (m_owner->coingiv().isEmpty()) m_owner->coinsav();
-    for (QObject* part :
-         std::initializer_list<QObject*>{ListView1, Checkrecipforall1, Uncheckrecipforall1})
-        part->setProperty("enabled", false);
+    // No second mass command, and no other category, while this one runs.
+    auto setIdle = [this](bool idle) {
+        ListView1->setEnabled(idle);
+        Checkrecipforall1->setEnabled(idle);
+        Uncheckrecipforall1->setEnabled(idle);
+    };
+    setIdle(false);
+    const auto enableAgain = qScopeGuard([&] { setIdle(true); });  // also when a write fails
     change(m_owner->categories->name(*row));
     m_owner->rewriteListFile();
     m_owner->refreshCategoryMarks();
     m_owner->Form6->refreshMenuFromSelection();
     m_owner->checkrecip();
-    for (QObject* part :
-         std::initializer_list<QObject*>{ListView1, Checkrecipforall1, Uncheckrecipforall1})
-        part->setProperty("enabled", true);
 }
 
 void TForm5::Checkrecipforall1Click() {
