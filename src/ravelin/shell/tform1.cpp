@@ -158,7 +158,23 @@ void TForm1::createToolWindows() {
 
 void TForm1::completeStartup() {
     QCoreApplication::processEvents();
+    // The entry views hold the list named in the Url list box from the start.
+    if (!listPath().isEmpty() && QFileInfo::exists(listPath())) entries->load(listPath());
+    if (!Edit2->text().isEmpty() && !Edit3->text().isEmpty()) openListAtStart();
     languageSwitcher_.apply(language_);
+}
+
+// Opens the list of the last run and loads the entry of pane 1 into pane 1.
+void TForm1::openListAtStart() {
+    loadtheurllist(Edit3->text());
+    const QString table = QDir(dataDir_).filePath("table.ini");
+    if (QFileInfo::exists(table)) Memo1->setPlainText(textfiles::readText(table));
+    const QString url = entryUrlAt(panes[0].position);
+    if (url.isEmpty()) return;
+    Edit4->setText(url);
+    loadEntrySiteSettings(url);
+    Edit6->setText(url);
+    navig(url);
 }
 
 void TForm1::saveLoadIni() {

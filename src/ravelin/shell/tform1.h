@@ -130,7 +130,8 @@ public:
     void grozut();
     void urllistclick();
     void loadtheurllist(const QString& path);
-    void rewriteListFile();       // the list file named in Edit3, from the entries
+    QString listPath() const;     // the list file named in Edit3, inside the data directory
+    void rewriteListFile();       // that file, from the entries
     void rebuildCategories();     // resetavcat, then loadwhatishere
     void refreshCategoryMarks();  // the category menu's marks for the current entry
     void jvpopupclick(int row);
@@ -268,6 +269,7 @@ private:
     void openSitePage(const QString& englishPage, const QString& frenchPage);
     void listFillGroups();
     void readLoadIni();
+    void openListAtStart();
     void saveLoadIni();
 
     void buildTopArea(QWidget* host);
@@ -293,7 +295,6 @@ private:
     void addToList(const QString& url);
     bool listIsEmpty() const;
     QString entryUrlAt(const QString& position) const;
-    QString listPath() const;
 
     QString dataDir_;
     Language language_ = Language::English;

@@ -7,12 +7,14 @@
 #include "categorymodel.h"
 #include "dialogs.h"
 #include "entriesmodel.h"
+#include "entryviews.h"
 #include "listfile.h"
 #include "listwindows.h"
 #include "navigation.h"
 #include "taggedtext.h"
 #include "textfile.h"
 #include "tform1.h"
+#include "tform8.h"
 #include "userinput.h"
 #include "wbcontainer.h"
 #include "webbrowser.h"
@@ -34,32 +36,20 @@ urllist::Entry newEntry(const QString& url) {
 }  // namespace
 
 void TForm1::connectListCommands() {
-    connect(Button15, &QAbstractButton::clicked, this, [this] {
-        if (CheckBox10->isChecked() || CheckBox12->isChecked()) {
-            Button15->setEnabled(false);
-            Button16->setEnabled(false);
-        }
-        trace("Button15Click");
-        goforw();
-    });
-    connect(Button16, &QAbstractButton::clicked, this, [this] {
-        if (CheckBox10->isChecked() || CheckBox12->isChecked()) {
-            Button15->setEnabled(false);
-            Button16->setEnabled(false);
-        }
-        trace("Button16Click");
-        goback();
-    });
-    connect(Button42, &QAbstractButton::clicked, this, [this] {
-        if (CheckBox10->isChecked() || CheckBox12->isChecked()) Button42->setEnabled(false);
-        trace("Button42Click");
-        gozero();
-    });
-    connect(Button43, &QAbstractButton::clicked, this, [this] {
-        if (CheckBox10->isChecked() || CheckBox12->isChecked()) Button43->setEnabled(false);
-        trace("Button43Click");
-        gozero2();
-    });
+    // Under pane rotation the step buttons wait, disabled, until the next pane is shown.
+    auto stepButton = [this](QAbstractButton* button, QList<QWidget*> disabled, const char* name,
+                             void (TForm1::*action)()) {
+        connect(button, &QAbstractButton::clicked, this, [=, this] {
+            if (CheckBox10->isChecked() || CheckBox12->isChecked())
+                for (QWidget* w : disabled) w->setEnabled(false);
+            trace(name);
+            (this->*action)();
+        });
+    };
+    stepButton(Button15, {Button15, Button16}, "Button15Click", &TForm1::goforw);
+    stepButton(Button16, {Button15, Button16}, "Button16Click", &TForm1::goback);
+    stepButton(Button42, {Button42}, "Button42Click", &TForm1::gozero);
+    stepButton(Button43, {Button43}, "Button43Click", &TForm1::gozero2);
     connect(Button12, &QAbstractButton::clicked, this, &TForm1::urllistclick);
     connect(Button21, &QAbstractButton::clicked, this, &TForm1::Button21Click);
     connect(Button19, &QAbstractButton::clicked, this, &TForm1::Button19Click);
@@ -72,22 +62,17 @@ void TForm1::connectListCommands() {
     connect(Button20, &QAbstractButton::clicked, this, &TForm1::Button20Click);
     connect(Button24, &QAbstractButton::clicked, this, &TForm1::Button24Click);
     connect(Button25, &QAbstractButton::clicked, this, &TForm1::Button25Click);
-    // The category menu holds one item per known category, at the category's row.
-    auto insertItems = [this](const QModelIndex&, int first, int last) {
-        for (int row = first; row <= last; ++row) {
-            auto* item = new QAction(categories->name(row), JvPopupMenu1);
-            item->setCheckable(true);
-            JvPopupMenu1->insertAction(JvPopupMenu1->actions().value(row), item);
-            connect(item, &QAction::triggered, this,
-                    [this, item] { jvpopupclick(int(JvPopupMenu1->actions().indexOf(item))); });
-        }
-    };
-    insertItems({}, 0, categories->rowCount() - 1);
-    connect(categories, &QAbstractItemModel::rowsInserted, this, insertItems);
-    connect(categories, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int row = last; row >= first; --row) delete JvPopupMenu1->actions().value(row);
-            });
+    bindCategoryMenu(JvPopupMenu1, categories, [this](int row) { jvpopupclick(row); });
+    // "Url Settings", from the menu and from its hidden button.
+    connect(Urlssettings1, &QAction::triggered, this, [this] {
+        for (QCheckBox* option : {CheckBox10, CheckBox12, CheckBox3, CheckBox4})
+            option->setChecked(false);
+        Form8->show();
+    });
+    connect(Button33, &QAbstractButton::clicked, this, [this] {
+        CheckBox10->setChecked(false);
+        Form8->show();
+    });
 }
 
 QString TForm1::listPath() const {
