@@ -510,6 +510,10 @@
         <source>Delete and save ?</source>
         <translation>Efface et sauve ?</translation>
     </message>
+    <message>
+        <source>please right click on this button</source>
+        <translation>Faites un clique droit sur ce bouton</translation>
+    </message>
 </context>
 <context>
     <name>ravelin::TForm10</name>

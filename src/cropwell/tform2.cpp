@@ -17,6 +17,7 @@
 #include "dialogs.h"
 #include "naming.h"
 #include "presets.h"
+#include "taggedtext.h"
 #include "textfile.h"
 #include "tform1.h"
 
@@ -24,8 +25,18 @@ namespace cropwell {
 namespace {
 
 const QString kTitle = QStringLiteral("Multimake");
-// The product's web site, opened by the link label.
-const QString kProductSite = QStringLiteral("https://ravelin.example.org/");
+// The product's web site, opened by the link label: the "website" setting that the programs
+// share in load.ini of the data directory.
+QString productSite(const QString& presetsDir) {
+    const QString loadIni = QDir(presetsDir).absoluteFilePath("../load.ini");
+    return textfiles::getfromstrxml(textfiles::LoadFile(loadIni, textfiles::ReadMode::IfPresent),
+                                    "website");
+}
+
+QString linkLabelText(const QString& site) {
+    if (site.isEmpty()) return TForm2::tr("Tool from ravelin");
+    return TForm2::tr("Tool from <a href=\"%1\">%1</a>").arg(site.toHtmlEscaped());
+}
 
 enum Column { kCheck, kH, kV };
 
@@ -90,8 +101,7 @@ TForm2::TForm2(TForm1* form1, const QString& presetsDir)
         PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
     });
 
-    JvLinkLabel1 =
-        new QLabel(tr("Tool from <a href=\"%1\">%1</a>").arg(kProductSite.toHtmlEscaped()), this);
+    JvLinkLabel1 = new QLabel(linkLabelText(productSite(presetsDir)), this);
     JvLinkLabel1->setObjectName("JvLinkLabel1");
     JvLinkLabel1->setOpenExternalLinks(true);
 

@@ -200,3 +200,17 @@ TEST_F(MainWindow, EveryControlHasAnAccessibleName) {
         }
     }
 }
+
+TEST_F(MainWindow, CatAndSysOpenTheirMenusOnARightClickOnly) {
+    ravelin::TForm1& f = start();
+    f.Button30->click();
+    f.Button29->click();
+    EXPECT_EQ(shownTexts(), (QStringList{"please right click on this button",
+                                         "please right click on this button"}));
+    EXPECT_EQ(f.traceLabel->text(), "Button29Click");
+    EXPECT_FALSE(f.traceLabel->isVisible());
+    f.show();
+    emit f.Button30->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(f.JvPopupMenu1->isVisible());
+    f.JvPopupMenu1->close();
+}

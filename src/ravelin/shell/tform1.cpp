@@ -53,6 +53,7 @@ TForm1::TForm1(const QString& dataDir, QWidget* parent)
     buildPanes();
     buildHiddenButtons();
     buildStatusBar();
+    StatusBar1->addPermanentWidget(traceLabel);  // shown on demand, after the panels
     buildTimers();
     connectListCommands();
     connect(Timer5, &QTimer::timeout, this, [this] {

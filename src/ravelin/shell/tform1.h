@@ -242,6 +242,7 @@ public slots:
     void Button22Click();
     void Button24Click();
     void Button25Click();
+    void Button30Click();
     void Button46Click();
     void Button51Click();
     void Button52Click();

@@ -318,6 +318,7 @@ void TForm1::buildHiddenButtons() {
     Button17 = button(this, "Button17");
     Button44 = button(this, "Button44", "Mail");
     traceLabel = makeControl<QLabel>(this, "traceLabel");
+    traceLabel->setAccessibleName("trace");
     progressLabel = makeControl<QLabel>(this, "progressLabel");
     for (QWidget* w :
          std::initializer_list<QWidget*>{Button3, Button33, Button32, Button45, Button7, Button17,

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "categorymodel.h"
 #include "dialogs.h"
@@ -63,6 +64,11 @@ void TForm1::connectListCommands() {
     connect(Button24, &QAbstractButton::clicked, this, &TForm1::Button24Click);
     connect(Button25, &QAbstractButton::clicked, this, &TForm1::Button25Click);
     bindCategoryMenu(JvPopupMenu1, categories, [this](int row) { jvpopupclick(row); });
+    connect(Button30, &QAbstractButton::clicked, this, &TForm1::Button30Click);
+    connect(Button29, &QAbstractButton::clicked, this, [this] {
+        trace("Button29Click");
+        inform(this, windowTitle(), tr("please right click on this button"));
+    });
     // "Url Settings", from the menu and from its hidden button.
     connect(Urlssettings1, &QAction::triggered, this, [this] {
         for (QCheckBox* option : {CheckBox10, CheckBox12, CheckBox3, CheckBox4})
@@ -331,6 +337,17 @@ void TForm1::Button22Click() {
 void TForm1::Button20Click() {
     trace("Button20Click");
     if (!Edit6->text().isEmpty()) navig(Edit6->text());
+}
+
+// "Cat" opens its menu on a right-click; a click with Ctrl held shows the trace label.
+void TForm1::Button30Click() {
+    trace("Button30Click");
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+        traceLabel->show();
+        return;
+    }
+    traceLabel->hide();
+    inform(this, windowTitle(), tr("please right click on this button"));
 }
 
 void TForm1::refreshCategoryMarks() {
