@@ -284,27 +284,25 @@ void TForm1::Button1Click() {
     const QString path = appkit::dialogs::openFileName(
         this, tr("Open picture"), {},
         tr("Pictures (*.bmp *.jpg *.jpeg *.gif *.png);;All files (*)"));
+    openPicture(path);
+}
+
+void TForm1::WMDropFiles(const QStringList& paths) {
+    for (const QString& path : paths)
+        if (!openPicture(path)) return;
+}
+
+// Shows the picture of a file as the new source; false when there is none to show.
+bool TForm1::openPicture(const QString& path) {
     Edit1->setText(path);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     const QImage picture = loadPicture(path);
-    if (picture.isNull()) return;
+    if (picture.isNull()) return false;
     replacePicture(picture);
     Button5->hide();
     Button2->show();
     Button4->show();
-}
-
-void TForm1::WMDropFiles(const QStringList& paths) {
-    for (const QString& path : paths) {
-        Edit1->setText(path);
-        if (path.isEmpty()) return;
-        const QImage picture = loadPicture(path);
-        if (picture.isNull()) return;
-        replacePicture(picture);
-        Button5->hide();
-        Button2->show();
-        Button4->show();
-    }
+    return true;
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

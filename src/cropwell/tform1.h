@@ -60,6 +60,7 @@ public:
     // Loads a picture file: BMP directly, the other formats through gotobmp. Returns the
     // picture, or a null image after telling the user why not.
     QImage loadPicture(const QString& path);
+    bool openPicture(const QString& path);
     // Decodes a JPEG, GIF or PNG file of the local file system (errors are shown).
     QImage gotobmp(const QString& sourcePath);
     static QImage ConvertJpegToBmp(const QString& sourcePath);
