@@ -214,3 +214,11 @@ TEST_F(MainWindow, CatAndSysOpenTheirMenusOnARightClickOnly) {
     EXPECT_TRUE(f.JvPopupMenu1->isVisible());
     f.JvPopupMenu1->close();
 }
+
+// An empty position would stop every list step; a load.ini without one starts at entry 1.
+TEST_F(MainWindow, LoadIniWithoutPositionStartsAtTheFirstEntry) {
+    writeData("load.ini", "<lang>eng</lang>");
+    ravelin::TForm1& f = start();
+    EXPECT_EQ(f.Label7->text(), "1");
+    EXPECT_EQ(f.panes[3].position, "1");
+}

@@ -42,6 +42,8 @@ TForm1::TForm1(const QString& dataDir, QWidget* parent)
     resize(1018, 684);
 
     auto* central = new QWidget(this);
+    // Buttons as wide as their captions: the window holds many short ones ("x", "u", "0").
+    central->setStyleSheet("QPushButton { padding: 3px 8px; }");
     auto* upper = new QWidget(central);
     auto* upperLayout = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +127,9 @@ void TForm1::readLoadIni() {
         return;
     }
     const QString ini = textfiles::LoadFile(path, textfiles::ReadMode::IfPresent);
-    Label7->setText(getfromstrxml(ini, "label7"));
+    // Without a stored position the list starts at its first entry, as on a first start.
+    const QString position = getfromstrxml(ini, "label7");
+    if (!position.isEmpty()) Label7->setText(position);
     for (Pane& pane : panes) pane.position = Label7->text();
     auto existingFile = [this](const QString& file) {
         return !file.isEmpty() && QFileInfo::exists(QDir(dataDir_).filePath(file)) ? file

@@ -88,6 +88,7 @@ void TForm1::buildTopArea(QWidget* host) {
                    2, 0, 1, 3);
     top->addWidget(buildBrowserGroup(), 3, 0, 1, 3);
     top->setColumnStretch(2, 1);
+    top->setRowStretch(4, 1);  // spare height stays below the controls
 }
 
 QWidget* TForm1::buildBrowserGroup() {
@@ -135,9 +136,10 @@ QWidget* TForm1::buildBrowserGroup() {
                     0, 2);
     grid->addWidget(Label5, 1, 0);
     grid->addWidget(Edit6, 1, 1);
-    grid->addWidget(row(GroupBox4, {Button20, Button31, Button19, Button22, Button24, Button26,
-                                    Button25, Button42, Button43, Button49, Button51, Button52}),
-                    1, 2);
+    grid->addWidget(Button20, 1, 2, Qt::AlignLeft);
+    grid->addWidget(row(GroupBox4, {Button31, Button19, Button22, Button24, Button26, Button25,
+                                    Button42, Button43, Button49, Button51, Button52}),
+                    2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     return GroupBox4;
 }
@@ -150,6 +152,7 @@ QWidget* TForm1::buildOptionPages() {
     JvPageControl2 = makeControl<QTabBar>(box, "JvPageControl2");
     JvPageControl2->setExpanding(false);
     JvPageControl2->setDrawBase(false);
+    JvPageControl2->setUsesScrollButtons(false);
     for (int i = 0; i < 4; ++i) JvPageControl2->addTab(QString());
     JvPageControl1 = makeControl<QTabWidget>(box, "JvPageControl1");
     JvPageControl1->tabBar()->hide();
@@ -161,7 +164,7 @@ QWidget* TForm1::buildOptionPages() {
     connect(JvPageControl2, &QTabBar::currentChanged, JvPageControl1, &QTabWidget::setCurrentIndex);
     layout->addWidget(JvPageControl2);
     layout->addWidget(JvPageControl1);
-    box->setFixedWidth(330);
+    box->setFixedWidth(360);
     return box;
 }
 
