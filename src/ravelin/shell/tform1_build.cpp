@@ -153,6 +153,7 @@ QWidget* TForm1::buildOptionPages() {
     JvPageControl2->setExpanding(false);
     JvPageControl2->setDrawBase(false);
     JvPageControl2->setUsesScrollButtons(false);
+    JvPageControl2->setElideMode(Qt::ElideRight);  // the French captions are longer
     for (int i = 0; i < 4; ++i) JvPageControl2->addTab(QString());
     JvPageControl1 = makeControl<QTabWidget>(box, "JvPageControl1");
     JvPageControl1->tabBar()->hide();
