@@ -209,11 +209,27 @@ void multimake(const QStringList& arguments, const QString& presetsDir, QTextStr
 
 bool isBatchCommand(const QStringList& arguments) {
     const QString command = arguments.value(1);
-    return command == QStringLiteral("make") || command == QStringLiteral("multimake");
+    return command == QStringLiteral("make") || command == QStringLiteral("multimake") ||
+           command == QStringLiteral("--help") || command == QStringLiteral("-h");
 }
+
+namespace {
+
+const char* const kUsage =
+    "Usage: cropwell [--data-dir DIR]                  opens the window\n"
+    "       cropwell make INPUT --size WxH [--quality Q] [--crop LEFT,TOP,RIGHT,BOTTOM]\n"
+    "                     --output OUT                 one thumbnail (.jpg, .png or .bmp)\n"
+    "       cropwell multimake INPUT --group NAME --base BASE [--output-dir DIR] [--quality Q]\n"
+    "                                                  every size of a preset group\n";
+
+}  // namespace
 
 int runBatch(const QStringList& arguments, const QString& presetsDir, QTextStream& out,
              QTextStream& err) {
+    if (arguments.value(1).startsWith('-')) {
+        out << kUsage;
+        return 0;
+    }
     try {
         if (arguments.value(1) == QStringLiteral("make"))
             make(arguments, out);

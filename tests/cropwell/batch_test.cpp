@@ -158,3 +158,16 @@ TEST_F(BatchTest, MultimakeWritesEveryPresetSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BatchTest, HelpPrintsUsageWithoutAWindow) {
+    for (const QString& flag : {QString("--help"), QString("-h")}) {
+        const Outcome o = run({flag});
+        EXPECT_EQ(o.exitCode, 0);
+        EXPECT_TRUE(o.out.startsWith("Usage: cropwell")) << o.out.toStdString();
+        EXPECT_TRUE(o.out.contains("multimake INPUT --group NAME"));
+    }
+}
+
+}  // namespace
