@@ -27,11 +27,6 @@ using urllist::EntriesModel;
 namespace {
 
 // The URL list file named in the main window, as a path.
-QString listFile(const TForm1& owner) {
-    const QString name = owner.Edit3->text();
-    return name.isEmpty() ? QString() : QDir(owner.dataDir()).filePath(name);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -322,7 +317,7 @@ void TForm6::Button3Click() {
 // Rewrites the list file, then reads it back, which also forgets the relative files found.
 void TForm6::Button5Click() {
     m_owner->rewriteListFile();
-    if (const QString path = listFile(*m_owner); !path.isEmpty()) m_owner->entries->load(path);
+    if (const QString path = m_owner->listPath(); !path.isEmpty()) m_owner->entries->load(path);
 }
 
 // Reads the list again: fully (categories, first entry) when a fill file is named too.
@@ -330,7 +325,7 @@ void TForm6::Button8Click() {
     m_owner->entries->clear();
     if (!m_owner->Edit2->text().isEmpty() && !m_owner->Edit3->text().isEmpty())
         m_owner->loadtheurllist(m_owner->Edit3->text());
-    else if (const QString path = listFile(*m_owner); !path.isEmpty())
+    else if (const QString path = m_owner->listPath(); !path.isEmpty())
         m_owner->entries->load(path);
 }
 
@@ -409,7 +404,7 @@ void TForm7::Button31Click() {
 // text stays for another try.
 void TForm7::Button1Click() {
     const auto plan = urllist::planMassAddition(Memo1->toPlainText(), CheckBox1->isChecked(), true);
-    const QString path = listFile(*m_owner);
+    const QString path = m_owner->listPath();
     if (path.isEmpty() && (!plan.entries.isEmpty() || !plan.refused.isEmpty())) return;
     for (qsizetype i = 0; i < plan.refused.size(); ++i)
         inform(this, m_owner->windowTitle(), tr("Illegal Character"));

@@ -163,9 +163,12 @@ void TForm1::createToolWindows() {
 
 void TForm1::completeStartup() {
     QCoreApplication::processEvents();
-    // The entry views hold the list named in the Url list box from the start.
-    if (!listPath().isEmpty() && QFileInfo::exists(listPath())) entries->load(listPath());
-    if (!Edit2->text().isEmpty() && !Edit3->text().isEmpty()) openListAtStart();
+    // The entry views hold the list named in the Url list box from the start; with a fill file
+    // the whole list is opened, which reads it.
+    if (!Edit2->text().isEmpty() && !Edit3->text().isEmpty())
+        openListAtStart();
+    else if (!listPath().isEmpty() && QFileInfo::exists(listPath()))
+        entries->load(listPath());
     languageSwitcher_.apply(language_);
 }
 
@@ -182,15 +185,18 @@ void TForm1::openListAtStart() {
     navig(url);
 }
 
-void TForm1::saveLoadIni() {
+void TForm1::writeLoadIniKey(const QString& key, const QString& value) {
     const QString path = loadIniPath();
     // A load.ini removed while the program ran is written anew rather than losing the settings.
     if (!QFileInfo::exists(path)) textfiles::writeTextAtomic(path, QString());
-    using textfiles::updatexmlconfigfilefromxmlentry;
-    updatexmlconfigfilefromxmlentry(path, "label7", true, Label7->text());
-    updatexmlconfigfilefromxmlentry(path, "edit3", true, Edit3->text());
-    updatexmlconfigfilefromxmlentry(path, "edit2", true, Edit2->text());
-    updatexmlconfigfilefromxmlentry(path, "lang", true, languageCode(language_));
+    textfiles::updatexmlconfigfilefromxmlentry(path, key, true, value);
+}
+
+void TForm1::saveLoadIni() {
+    writeLoadIniKey("label7", Label7->text());
+    writeLoadIniKey("edit3", Edit3->text());
+    writeLoadIniKey("edit2", Edit2->text());
+    writeLoadIniKey("lang", languageCode(language_));
 }
 
 bool TForm1::FormCloseQuery() {
@@ -256,9 +262,7 @@ void TForm1::switchLanguage(Language to) {
     English1->setChecked(to == Language::English);
     Franais1->setChecked(to == Language::French);
     languageSwitcher_.apply(to);
-    const QString path = loadIniPath();
-    if (!QFileInfo::exists(path)) textfiles::writeTextAtomic(path, QString());
-    textfiles::updatexmlconfigfilefromxmlentry(path, "lang", true, languageCode(to));
+    writeLoadIniKey("lang", languageCode(to));
 }
 
 void TForm1::English1Click() {

@@ -94,12 +94,6 @@ QString TForm1::entryUrlAt(const QString& position) const {
     return row ? entries->entry(*row).url : QString();
 }
 
-void TForm1::writeLoadIniKey(const QString& key, const QString& value) {
-    const QString path = loadIniPath();
-    if (!QFileInfo::exists(path)) textfiles::writeTextAtomic(path, QString());
-    textfiles::updatexmlconfigfilefromxmlentry(path, key, true, value);
-}
-
 QString TForm1::saveDialogFileName() {
     return appkit::dialogs::saveFileName(this, QString(), dataDir_);
 }
